@@ -1,0 +1,77 @@
+#pragma once
+// Results over time: one row per exercise whose score report opened, with what was
+// missed in it. SQLite in the user's data folder by default; a PostgreSQL server
+// when JAXO_HISTORY_URL names one. Practising never fails because of the history.
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace history {
+
+// One thing typed wrong, counted per exercise.
+struct Miss {
+    QString unit;      // "char" (Chinese page), "key" (English page), "radical" (radical drill), "word" (vocabulary)
+    QString expected;  // the character, key, radical or word that was asked for
+    QString typed;     // what came in its place (may be empty)
+    int count = 1;
+    bool operator==(const Miss&) const = default;
+};
+
+struct Session {
+    qint64 id = 0;           // set by the store
+    QDateTime startedAt;     // local time with its offset
+    QString kind;            // "radicals", "chinese", "chinese-test", "english", "english-test",
+                             // "vocabulary", "weak-chars", "weak-radicals"
+    QString title;           // the lesson title the report showed
+    int typed = 0, right = 0, wrong = 0;
+    int seconds = 0;         // elapsed time of the report
+    int perMinute = 0;       // the report's speed (0 where the report shows none)
+    QString rating;          // the report's rating text
+    QString learner;         // login name; filled on a class server
+    QList<Miss> misses;
+};
+
+// How often one expected unit was missed over the recent sessions.
+struct MissTally {
+    QString unit;
+    QString expected;
+    int count = 0;
+};
+
+class Store {
+public:
+    // Opens (creating or migrating) the store named by JAXO_HISTORY_URL, else the local
+    // file. Problems are returned as messages for the error display, never thrown:
+    // a damaged file is set aside as "<name>.damaged-<date>" and a new one started; an
+    // unreachable server falls back to the local file.
+    // Null only when not even a database in memory can be made (no SQLite driver).
+    static std::unique_ptr<Store> open(QStringList* messages = nullptr);
+    // Opens a given SQLite file (tests).
+    static std::unique_ptr<Store> openFile(const QString& path, QStringList* messages = nullptr);
+    // Opens a server by its URL, postgresql://user[:password]@host[:port]/db, or with
+    // ?host=/socket/dir for a Unix socket. Null (and the reason) when it cannot be reached.
+    static std::unique_ptr<Store> openServer(const QString& url, QString* error = nullptr);
+    // $XDG_DATA_HOME/jaxo/history.sqlite.
+    static QString localFile();
+    // The login name rows carry.
+    static QString learnerName();
+
+    virtual ~Store() = default;
+    virtual QString location() const = 0;  // the file path or the server URL without a password
+    virtual bool isClassServer() const = 0;
+
+    // One transaction: the session and its misses. Returns false (and a message) on failure.
+    virtual bool record(Session& session, QString* message = nullptr) = 0;
+    // Newest first; kind empty means every kind; wholeClass only matters on a class server
+    // (otherwise only this learner's rows). limit 0 means all. Misses are not filled.
+    virtual QList<Session> sessions(const QString& kind = {}, bool wholeClass = false, int limit = 0) const = 0;
+    // The misses of one session.
+    virtual QList<Miss> misses(qint64 sessionId) const = 0;
+    // The most-missed units of one unit type over this learner's last `recentSessions` sessions.
+    virtual QList<MissTally> topMisses(const QString& unit, int recentSessions, int limit) const = 0;
+};
+
+}  // namespace history
