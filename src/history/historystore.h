@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -16,6 +17,7 @@ struct Miss {
     QString expected;  // the character, key, radical or word that was asked for
     QString typed;     // what came in its place (may be empty)
     int count = 1;
+    bool operator==(const Miss&) const = default;
 };
 
 struct Session {
@@ -48,6 +50,13 @@ public:
     static std::unique_ptr<Store> open(QStringList* messages = nullptr);
     // Opens a given SQLite file (tests).
     static std::unique_ptr<Store> openFile(const QString& path, QStringList* messages = nullptr);
+    // Opens a server by its URL, postgresql://user[:password]@host[:port]/db, or with
+    // ?host=/socket/dir for a Unix socket. Null (and the reason) when it cannot be reached.
+    static std::unique_ptr<Store> openServer(const QString& url, QString* error = nullptr);
+    // $XDG_DATA_HOME/jaxo/history.sqlite.
+    static QString localFile();
+    // The login name rows carry.
+    static QString learnerName();
 
     virtual ~Store() = default;
     virtual QString location() const = 0;  // the file path or the server URL without a password
