@@ -1,5 +1,6 @@
 // The history store on a temporary SQLite file, or, when JAXO_TEST_PG_URL names one,
 // on a PostgreSQL server (each case starts from empty tables there).
+#include "history/classreader.h"
 #include "history/historystore.h"
 #include "history/recorder.h"
 #include "history/schema.h"
@@ -20,7 +21,10 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace history;
 Q_DECLARE_METATYPE(history::Session)
@@ -126,6 +130,33 @@ public:
 private:
     rlimit old_{};
     sighandler_t old_handler_ = nullptr;
+};
+
+// A PostgreSQL socket that takes connections and never answers, while it lives.
+class SilentServer {
+public:
+    explicit SilentServer(const QString& folder) : path_(folder + QStringLiteral("/.s.PGSQL.5432")) {
+        fd_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un a{};
+        a.sun_family = AF_UNIX;
+        const QByteArray p = QFile::encodeName(path_);
+        memcpy(a.sun_path, p.constData(), std::min<size_t>(static_cast<size_t>(p.size()), sizeof a.sun_path - 1));
+        if (::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(fd_, 16) != 0) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
+    ~SilentServer() {
+        if (fd_ >= 0) ::close(fd_);
+        QFile::remove(path_);
+    }
+    SilentServer(const SilentServer&) = delete;
+    SilentServer& operator=(const SilentServer&) = delete;
+    bool listening() const { return fd_ >= 0; }
+
+private:
+    QString path_;
+    int fd_ = -1;
 };
 
 }  // namespace
@@ -524,6 +555,80 @@ private slots:
         QList<int> rights;
         for (const Session& r : Store::openFile(file)->sessions(QStringLiteral("radicals"))) rights << r.right;
         QCOMPARE(rights, (QList<int>{3, 2, 1}));
+    }
+
+    // What a class server does never freezes the program nor shows a password: the
+    // window's reader answers from the local file within its patience, and the
+    // recorder lets the program quit within two seconds, its rows in the local file.
+    void classFaults_data() {
+        QTest::addColumn<bool>("silent");  // a server that takes the connection and never answers; else none
+        QTest::newRow("a server that does not answer") << true;
+        QTest::newRow("no server at all") << false;
+    }
+    void classFaults() {
+        if (onServer()) QSKIP("needs no server");
+        QFETCH(bool, silent);
+        const QString sock = QFileInfo(file_).absolutePath() + QStringLiteral("-sock");
+        QVERIFY(QDir().mkpath(sock));
+        SilentServer server(silent ? sock : QString());
+        if (silent) QVERIFY(server.listening());
+        const QString shown = QStringLiteral("postgresql://teacher@/class?host=") + sock;
+        const QByteArray oldUrl = qgetenv("JAXO_HISTORY_URL"), oldData = qgetenv("XDG_DATA_HOME");
+        const QString data = QFileInfo(file_).absolutePath() + QStringLiteral("-data");
+        qputenv("XDG_DATA_HOME", data.toUtf8());
+        const QString local = data + QStringLiteral("/jaxo/history.sqlite");
+        QCOMPARE(writeSessions(local, QStringLiteral("english"), 2), 0);
+        qputenv("JAXO_HISTORY_URL", (QStringLiteral("postgresql://teacher:2024#1@/class?host=") + sock).toUtf8());
+        QStringList said;
+        QElapsedTimer clock;
+        clock.start();
+        {
+            auto reader = openReader(150);
+            QCOMPARE(reader->sessions().size(), 2);
+            said << reader->problem();
+        }
+        const qint64 readerMs = clock.elapsed();
+        clock.restart();
+        {
+            history::Recorder recorder;
+            connect(&recorder, &history::Recorder::message, this, [&](const QString& m) { said << m; });
+            recorder.record(sample(QStringLiteral("radicals"), 1, 0));
+            QTest::qWait(100);
+        }
+        const qint64 quitMs = clock.elapsed();
+        QCoreApplication::processEvents();
+        qputenv("JAXO_HISTORY_URL", oldUrl);
+        qputenv("XDG_DATA_HOME", oldData);
+        qInfo("reader %lld ms, recorder closed in %lld ms", readerMs, quitMs);
+        QVERIFY2(readerMs < 300, qPrintable(QString::number(readerMs)));
+        QVERIFY2(quitMs < 2000, qPrintable(QString::number(quitMs)));
+        QCOMPARE(Store::openFile(local)->sessions().size(), 3);
+        const QString all = said.join(QLatin1Char('\n'));
+        QVERIFY2(said.first().contains(shown) && said.first().contains(Store::learnerName()), qPrintable(all));
+        QVERIFY2(!all.contains(QLatin1String("2024")), qPrintable(all));
+    }
+
+    // Every form a password takes in an address is left out where the address is shown.
+    void shownAddressHidesPasswords_data() {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a password with # and digits, which a URL parser takes for a port")
+            << "postgresql://teacher:2024#1@db.school/class" << "postgresql://teacher@db.school/class";
+        QTest::newRow("a password holding @") << "postgres://teacher:a@b@db/class" << "postgres://teacher@db/class";
+        QTest::newRow("a percent-encoded password") << "postgresql://teacher:p%40ss@db:5433/class"
+                                                    << "postgresql://teacher@db:5433/class";
+        QTest::newRow("a password among the query items")
+            << "postgresql://teacher@db/class?password=s3cret&sslmode=require"
+            << "postgresql://teacher@db/class?sslmode=require";
+        QTest::newRow("a password as the last query item") << "postgresql://teacher@/class?host=/run/pg&password=s3cret"
+                                                           << "postgresql://teacher@/class?host=/run/pg";
+        QTest::newRow("no password: as it is") << "postgresql://jaxo@/jaxo?host=/var/run/postgresql"
+                                               << "postgresql://jaxo@/jaxo?host=/var/run/postgresql";
+    }
+    void shownAddressHidesPasswords() {
+        QFETCH(QString, url);
+        QFETCH(QString, shown);
+        QCOMPARE(Store::shownAddress(url), shown);
     }
 
     // The history and its journal files are the learner's alone, in a folder of theirs.
