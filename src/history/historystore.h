@@ -31,6 +31,8 @@ struct Session {
     int perMinute = 0;       // the report's speed (0 where the report shows none)
     QString rating;          // the report's rating text
     QString learner;         // login name; filled on a class server
+    QString uid;             // unique per session, so that a row sent twice is kept once
+    QString outbox;          // in the local file: the server it still has to reach
     QList<Miss> misses;
 };
 
@@ -44,24 +46,37 @@ struct MissTally {
 class Store {
 public:
     // Opens (creating or migrating) the store named by JAXO_HISTORY_URL, else the local
-    // file. Problems are returned as messages for the error display, never thrown:
-    // a damaged file is set aside as "<name>.damaged-<date>" and a new one started; an
-    // unreachable server falls back to the local file.
+    // file. Problems are returned as messages for the error display, never thrown, and
+    // kept in problem(). Only a file SQLite proves damaged is set aside, unchanged, as
+    // "<name>.damaged-<date>" and a new one started. A file that cannot be written now
+    // (disk full, input/output error, permissions, a lock), one written by a newer
+    // version, or one that is not ours is left as it is and opened for reading where it
+    // can be; otherwise an empty database in memory stands in. An unreachable server
+    // falls back to the local file.
     // Null only when not even a database in memory can be made (no SQLite driver).
     static std::unique_ptr<Store> open(QStringList* messages = nullptr);
     // Opens a given SQLite file (tests).
     static std::unique_ptr<Store> openFile(const QString& path, QStringList* messages = nullptr);
     // Opens a server by its URL, postgresql://user[:password]@host[:port]/db, or with
-    // ?host=/socket/dir for a Unix socket. Null (and the reason) when it cannot be reached.
+    // ?host=/socket/dir for a Unix socket. Null (and the reason) when it cannot be reached
+    // or its tables are not ours.
     static std::unique_ptr<Store> openServer(const QString& url, QString* error = nullptr);
     // $XDG_DATA_HOME/jaxo/history.sqlite.
     static QString localFile();
     // The login name rows carry.
     static QString learnerName();
+    // A server address as it may be shown: every form of password taken out.
+    static QString shownAddress(const QString& url);
 
     virtual ~Store() = default;
     virtual QString location() const = 0;  // the file path or the server URL without a password
     virtual bool isClassServer() const = 0;
+    // Rows recorded here outlast the run: false for a store opened only for reading and
+    // for the database in memory that stands in when nothing else could be opened.
+    virtual bool keeps() const = 0;
+    // What keeps this store from being the whole, writable history, and the last read
+    // that failed, with their causes; empty when all is well.
+    virtual QString problem() const = 0;
 
     // One transaction: the session and its misses. Returns false (and a message) on failure.
     virtual bool record(Session& session, QString* message = nullptr) = 0;
@@ -72,6 +87,16 @@ public:
     virtual QList<Miss> misses(qint64 sessionId) const = 0;
     // The most-missed units of one unit type over this learner's last `recentSessions` sessions.
     virtual QList<MissTally> topMisses(const QString& unit, int recentSessions, int limit) const = 0;
+    // The sessions recorded here while `server` was away, oldest first, misses filled.
+    virtual QList<Session> awaiting(const QString& server) const {
+        Q_UNUSED(server);
+        return {};
+    }
+    // The session with this uid has reached its server.
+    virtual bool delivered(const QString& uid) {
+        Q_UNUSED(uid);
+        return true;
+    }
 };
 
 }  // namespace history

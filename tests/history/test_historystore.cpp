@@ -1,5 +1,6 @@
 // The history store on a temporary SQLite file, or, when JAXO_TEST_PG_URL names one,
 // on a PostgreSQL server (each case starts from empty tables there).
+#include "history/classreader.h"
 #include "history/historystore.h"
 #include "history/recorder.h"
 #include "history/schema.h"
@@ -11,11 +12,19 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace history;
 Q_DECLARE_METATYPE(history::Session)
@@ -89,6 +98,66 @@ int writeSessions(const QString& file, const QString& kind, int count) {
     }
     return 0;
 }
+
+QByteArray bytesOf(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+int modeOf(const QString& path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : -1;
+}
+
+// A disk that takes no more than `bytes` per file, while it lives: writes past it fail
+// as on a full disk (EFBIG rather than ENOSPC, to SQLite an input/output error alike).
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        old_handler_ = signal(SIGXFSZ, SIG_IGN);
+        rlimit r = old_;
+        r.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &r);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        signal(SIGXFSZ, old_handler_);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit old_{};
+    sighandler_t old_handler_ = nullptr;
+};
+
+// A PostgreSQL socket that takes connections and never answers, while it lives.
+class SilentServer {
+public:
+    explicit SilentServer(const QString& folder) : path_(folder + QStringLiteral("/.s.PGSQL.5432")) {
+        fd_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un a{};
+        a.sun_family = AF_UNIX;
+        const QByteArray p = QFile::encodeName(path_);
+        memcpy(a.sun_path, p.constData(), std::min<size_t>(static_cast<size_t>(p.size()), sizeof a.sun_path - 1));
+        if (::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(fd_, 16) != 0) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
+    ~SilentServer() {
+        if (fd_ >= 0) ::close(fd_);
+        QFile::remove(path_);
+    }
+    SilentServer(const SilentServer&) = delete;
+    SilentServer& operator=(const SilentServer&) = delete;
+    bool listening() const { return fd_ >= 0; }
+
+private:
+    QString path_;
+    int fd_ = -1;
+};
 
 }  // namespace
 
@@ -276,7 +345,7 @@ private slots:
         auto b = openStore();
         QVERIFY(a && b);
         withRaw(file_, [](QSqlDatabase& db) {
-            QSqlQuery q(QStringLiteral("SELECT count(*) FROM meta"), db);
+            QSqlQuery q(QStringLiteral("SELECT count(*) FROM meta WHERE name = 'schema'"), db);
             QVERIFY(q.next());
             QCOMPARE(q.value(0).toInt(), 1);
         });
@@ -289,12 +358,14 @@ private slots:
         header.append('\0');
         QTest::newRow("a database header over garbage") << header + QByteArray(8192, '\x5a');
         QTest::newRow("a database whose pages were overwritten") << QByteArray("overwrite");
+        QTest::newRow("a rollback-journal database with damaged pages keeps its journal mode when set aside")
+            << QByteArray("overwrite-rollback");
     }
     void damagedFileIsSetAside() {
         if (onServer()) QSKIP("a file matter only");
         QFETCH(QByteArray, content);
         QDir().mkpath(QFileInfo(file_).absolutePath());
-        if (content == "overwrite") {
+        if (content.startsWith("overwrite")) {
             {
                 auto store = Store::openFile(file_);
                 for (int i = 0; i < 200; ++i) {
@@ -302,6 +373,8 @@ private slots:
                     store->record(s);
                 }
             }
+            if (content == "overwrite-rollback")
+                withRaw(file_, [](QSqlDatabase& db) { QVERIFY(QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=DELETE"))); });
             QFile f(file_);
             QVERIFY(f.open(QIODevice::ReadWrite));
             QByteArray all = f.readAll();
@@ -348,21 +421,226 @@ private slots:
         QCOMPARE(QFileInfo(aside).size(), qint64(content.size()));
     }
 
-    // No file can be made where the history belongs: this run's sessions still record.
-    void unusableFolderKeepsPractising() {
+    // What is wrong at the history's place decides what happens to it. Only damage that
+    // SQLite proves sets a file aside; anything else leaves it byte for byte as it was,
+    // reads what it can, and says what the matter is.
+    void storeFaults_data() {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<int>("readable");    // sessions read back from it
+        QTest::addColumn<bool>("writes");     // a new session goes in
+        QTest::addColumn<QString>("cause");   // said on opening and on a refused session
+        QTest::addColumn<QString>("readCause");  // said by the store after a failed read, or none
+        QTest::newRow("a full disk at start-up leaves an intact history alone and reads it")
+            << "full-disk" << 3 << false << "无法写入" << "";
+        QTest::newRow("a file whose meta says ours but which has no sessions table names the missing table")
+            << "no-sessions" << 0 << false << "缺少 sessions 表" << "no such table";
+        QTest::newRow("a newer version's file is read, never written")
+            << "newer" << 3 << false << "较新的版本" << "";
+        QTest::newRow("a column the newer version requires and this one cannot fill stops writing")
+            << "newer-not-null" << 3 << false << "device" << "";
+        QTest::newRow("a renamed column: the read names it instead of an empty history")
+            << "newer-renamed" << 0 << false << "较新的版本" << "right_count";
+        QTest::newRow("a newer version that lets this one write takes sessions")
+            << "newer-compatible" << 3 << true << "" << "";
+        QTest::newRow("an unrelated SQLite file is not ours and never altered")
+            << "not-ours" << 0 << false << "不是本程序的成绩记录文件" << "";
+        QTest::newRow("a plain file where the folder belongs is named with its cause")
+            << "no-folder" << 0 << false << "无法写入" << "";
+    }
+    void storeFaults() {
         if (onServer()) QSKIP("a file matter only");
-        QFile blocker(dir_.path() + QStringLiteral("/a-file"));
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
-        const QString file = blocker.fileName() + QStringLiteral("/jaxo/history.sqlite");
+        QFETCH(QString, setup);
+        QFETCH(int, readable);
+        QFETCH(bool, writes);
+        QFETCH(QString, cause);
+        QFETCH(QString, readCause);
+        if (setup == QLatin1String("no-folder")) {
+            QFile blocker(QFileInfo(file_).absolutePath());
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        QDir().mkpath(QFileInfo(file_).absolutePath());
+        if (setup == QLatin1String("full-disk") || setup.startsWith(QLatin1String("newer")))
+            QCOMPARE(writeSessions(file_, QStringLiteral("radicals"), 3), 0);
+        auto sql = [&](const QStringList& statements) {
+            withRaw(file_, [&](QSqlDatabase& db) {
+                QSqlQuery q(db);
+                for (const QString& st : statements) QVERIFY2(q.exec(st), qPrintable(st + q.lastError().text()));
+            });
+        };
+        const QString newer = QStringLiteral("UPDATE meta SET value = %1 WHERE name IN ('schema', 'writable_by')").arg(schema::kCurrent + 1);
+        const QString newerSchema = QStringLiteral("UPDATE meta SET value = %1 WHERE name = 'schema'").arg(schema::kCurrent + 1);
+        if (setup == QLatin1String("no-sessions"))
+            sql({QStringLiteral("CREATE TABLE meta (name TEXT PRIMARY KEY, value INTEGER NOT NULL)"),
+                 QStringLiteral("INSERT INTO meta VALUES ('schema', 2)")});
+        if (setup == QLatin1String("newer")) sql({newer});
+        if (setup == QLatin1String("newer-not-null"))
+            // Still claiming this version may write: the columns say otherwise.
+            sql({newerSchema, QStringLiteral("CREATE TABLE s2 AS SELECT *, 'pc' AS device FROM sessions"),
+                 QStringLiteral("DROP TABLE sessions"),
+                 QStringLiteral("CREATE TABLE sessions (id INTEGER PRIMARY KEY, started_at TEXT NOT NULL, kind TEXT NOT NULL, "
+                                "title TEXT NOT NULL, typed INTEGER NOT NULL, right_count INTEGER NOT NULL, "
+                                "wrong_count INTEGER NOT NULL, seconds INTEGER NOT NULL, per_minute INTEGER NOT NULL, "
+                                "rating TEXT NOT NULL, learner TEXT NOT NULL DEFAULT '', uid TEXT, outbox TEXT, "
+                                "device TEXT NOT NULL)"),
+                 QStringLiteral("INSERT INTO sessions SELECT * FROM s2"), QStringLiteral("DROP TABLE s2")});
+        if (setup == QLatin1String("newer-renamed"))
+            sql({newer, QStringLiteral("ALTER TABLE sessions RENAME COLUMN right_count TO correct_count")});
+        if (setup == QLatin1String("newer-compatible"))
+            sql({newerSchema, QStringLiteral("ALTER TABLE sessions ADD COLUMN device TEXT")});
+        if (setup == QLatin1String("not-ours"))
+            sql({QStringLiteral("CREATE TABLE notes (body TEXT)"), QStringLiteral("INSERT INTO notes VALUES ('mine')")});
+        const QByteArray before = bytesOf(file_);
+
         QStringList messages;
-        auto store = Store::openFile(file, &messages);
-        QVERIFY(store);
-        QCOMPARE(messages.size(), 1);
-        QVERIFY2(messages.first().contains(file), qPrintable(messages.first()));
+        Session s = sample(QStringLiteral("chinese"), 5, 0);
+        QString why;
+        bool wrote = false;
+        int rows = 0;
+        QString problem;
+        {
+            std::unique_ptr<FullDisk> full;
+            if (setup == QLatin1String("full-disk")) full = std::make_unique<FullDisk>(4096);
+            auto store = Store::openFile(file_, &messages);
+            QVERIFY(store);
+            rows = static_cast<int>(store->sessions().size());
+            problem = store->problem();
+            wrote = store->record(s, &why);
+            QCOMPARE(store->keeps(), writes);
+        }
+        const QString said = messages.join(QLatin1Char('\n'));
+        QCOMPARE(wrote, writes);
+        QCOMPARE(rows, readable);
+        QVERIFY2(QDir(QFileInfo(file_).path()).entryList({QStringLiteral("*.damaged-*")}).isEmpty(), qPrintable(said));
+        if (writes) {
+            QCOMPARE(said, QString());
+            QCOMPARE(Store::openFile(file_)->sessions().size(), readable + 1);
+            return;
+        }
+        QVERIFY2(said.contains(file_) && said.contains(cause), qPrintable(said));
+        QVERIFY2(problem.contains(cause) && problem.contains(readCause), qPrintable(problem));
+        QVERIFY2(why.contains(cause), qPrintable(why));
+        QVERIFY2(bytesOf(file_) == before, "the file was changed");
+    }
+
+    // Rows the store cannot take wait in memory, one message says so, and they go in,
+    // with one message more, once the store works again.
+    void recorderKeepsRowsThroughAnOutage() {
+        if (onServer()) QSKIP("a file matter only");
+        const QByteArray oldData = qgetenv("XDG_DATA_HOME");
+        const QString data = dir_.path() + QStringLiteral("/outage-data");
+        qputenv("XDG_DATA_HOME", data.toUtf8());
+        const QString file = data + QStringLiteral("/jaxo/history.sqlite");
+        QCOMPARE(writeSessions(file, QStringLiteral("english"), 1), 0);
+        QStringList messages;
+        {
+            history::Recorder recorder;
+            connect(&recorder, &history::Recorder::message, this, [&](const QString& m) { messages << m; });
+            {
+                FullDisk full(4096);
+                recorder.record(sample(QStringLiteral("radicals"), 1, 0));
+                recorder.record(sample(QStringLiteral("radicals"), 2, 0));
+                recorder.flush();
+                QCoreApplication::processEvents();
+            }
+            QCOMPARE(messages.size(), 1);
+            QVERIFY2(messages.first().contains(file) && messages.first().contains(QStringLiteral("内存")),
+                     qPrintable(messages.first()));
+            recorder.record(sample(QStringLiteral("radicals"), 3, 0));
+            recorder.flush();
+            QCoreApplication::processEvents();
+        }
+        qputenv("XDG_DATA_HOME", oldData);
+        QCOMPARE(messages.size(), 2);
+        QVERIFY2(messages.last().contains(QStringLiteral("恢复")), qPrintable(messages.last()));
+        QList<int> rights;
+        for (const Session& r : Store::openFile(file)->sessions(QStringLiteral("radicals"))) rights << r.right;
+        QCOMPARE(rights, (QList<int>{3, 2, 1}));
+    }
+
+    // What a class server does never freezes the program nor shows a password: the
+    // window's reader answers from the local file within its patience, and the
+    // recorder lets the program quit within two seconds, its rows in the local file.
+    void classFaults_data() {
+        QTest::addColumn<bool>("silent");  // a server that takes the connection and never answers; else none
+        QTest::newRow("a server that does not answer") << true;
+        QTest::newRow("no server at all") << false;
+    }
+    void classFaults() {
+        if (onServer()) QSKIP("needs no server");
+        QFETCH(bool, silent);
+        const QString sock = QFileInfo(file_).absolutePath() + QStringLiteral("-sock");
+        QVERIFY(QDir().mkpath(sock));
+        SilentServer server(silent ? sock : QString());
+        if (silent) QVERIFY(server.listening());
+        const QString shown = QStringLiteral("postgresql://teacher@/class?host=") + sock;
+        const QByteArray oldUrl = qgetenv("JAXO_HISTORY_URL"), oldData = qgetenv("XDG_DATA_HOME");
+        const QString data = QFileInfo(file_).absolutePath() + QStringLiteral("-data");
+        qputenv("XDG_DATA_HOME", data.toUtf8());
+        const QString local = data + QStringLiteral("/jaxo/history.sqlite");
+        QCOMPARE(writeSessions(local, QStringLiteral("english"), 2), 0);
+        qputenv("JAXO_HISTORY_URL", (QStringLiteral("postgresql://teacher:2024#1@/class?host=") + sock).toUtf8());
+        QStringList said;
+        QElapsedTimer clock;
+        clock.start();
+        {
+            auto reader = openReader(150);
+            QCOMPARE(reader->sessions().size(), 2);
+            said << reader->problem();
+        }
+        const qint64 readerMs = clock.elapsed();
+        clock.restart();
+        {
+            history::Recorder recorder;
+            connect(&recorder, &history::Recorder::message, this, [&](const QString& m) { said << m; });
+            recorder.record(sample(QStringLiteral("radicals"), 1, 0));
+            QTest::qWait(100);
+        }
+        const qint64 quitMs = clock.elapsed();
+        QCoreApplication::processEvents();
+        qputenv("JAXO_HISTORY_URL", oldUrl);
+        qputenv("XDG_DATA_HOME", oldData);
+        qInfo("reader %lld ms, recorder closed in %lld ms", readerMs, quitMs);
+        QVERIFY2(readerMs < 300, qPrintable(QString::number(readerMs)));
+        QVERIFY2(quitMs < 2000, qPrintable(QString::number(quitMs)));
+        QCOMPARE(Store::openFile(local)->sessions().size(), 3);
+        const QString all = said.join(QLatin1Char('\n'));
+        QVERIFY2(said.first().contains(shown) && said.first().contains(Store::learnerName()), qPrintable(all));
+        QVERIFY2(!all.contains(QLatin1String("2024")), qPrintable(all));
+    }
+
+    // Every form a password takes in an address is left out where the address is shown.
+    void shownAddressHidesPasswords_data() {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a password with # and digits, which a URL parser takes for a port")
+            << "postgresql://teacher:2024#1@db.school/class" << "postgresql://teacher@db.school/class";
+        QTest::newRow("a password holding @") << "postgres://teacher:a@b@db/class" << "postgres://teacher@db/class";
+        QTest::newRow("a percent-encoded password") << "postgresql://teacher:p%40ss@db:5433/class"
+                                                    << "postgresql://teacher@db:5433/class";
+        QTest::newRow("a password among the query items")
+            << "postgresql://teacher@db/class?password=s3cret&sslmode=require"
+            << "postgresql://teacher@db/class?sslmode=require";
+        QTest::newRow("a password as the last query item") << "postgresql://teacher@/class?host=/run/pg&password=s3cret"
+                                                           << "postgresql://teacher@/class?host=/run/pg";
+        QTest::newRow("no password: as it is") << "postgresql://jaxo@/jaxo?host=/var/run/postgresql"
+                                               << "postgresql://jaxo@/jaxo?host=/var/run/postgresql";
+    }
+    void shownAddressHidesPasswords() {
+        QFETCH(QString, url);
+        QFETCH(QString, shown);
+        QCOMPARE(Store::shownAddress(url), shown);
+    }
+
+    // The history and its journal files are the learner's alone, in a folder of theirs.
+    void historyIsPrivate() {
+        if (onServer()) QSKIP("a file matter only");
+        const QString folder = QFileInfo(file_).path() + QStringLiteral("/deeper");
+        const QString file = folder + QStringLiteral("/history.sqlite");
+        auto store = Store::openFile(file);
         Session s = sample(QStringLiteral("radicals"), 1, 0);
         QVERIFY(store->record(s));
-        QCOMPARE(store->sessions().size(), 1);
+        QCOMPARE(modeOf(folder), 0700);
+        for (const char* side : {"", "-wal", "-shm"}) QCOMPARE(modeOf(file + QLatin1String(side)), 0600);
     }
 
     // A server that cannot be reached: one message naming it, and the local file instead.
@@ -434,14 +712,22 @@ private slots:
         QCOMPARE(Store::openFile(data + QStringLiteral("/jaxo/history.sqlite"))->sessions().size(), 3);
     }
 
-    // The server goes away while the program runs: the session that failed and the next
-    // ones go to the local file, with a message naming it.
-    void serverLostMidRunFallsBackToFile() {
+    // The server goes away while the program runs: the session that failed goes to the
+    // local file, one message says so; at the next session the server is back, what
+    // the local file held for it is sent, each session once, and one message says so.
+    void serverLostMidRunComesBackAndSyncs() {
         if (!onServer()) QSKIP("needs a server (JAXO_TEST_PG_URL)");
         const QByteArray oldUrl = qgetenv("JAXO_HISTORY_URL"), oldData = qgetenv("XDG_DATA_HOME");
         const QString data = dir_.path() + QStringLiteral("/lost-data");
         qputenv("XDG_DATA_HOME", data.toUtf8());
         qputenv("JAXO_HISTORY_URL", serverUrl().toUtf8());
+        const QString local = data + QStringLiteral("/jaxo/history.sqlite");
+        // A session whose sending reached the server although its answer was lost.
+        Session twice = sample(QStringLiteral("english"), 99, 0);
+        twice.uid = QStringLiteral("sent-before-the-line-dropped");
+        QVERIFY(openStore()->record(twice));
+        twice.outbox = Store::shownAddress(serverUrl());
+        QVERIFY(Store::openFile(local)->record(twice));
         QStringList messages;
         {
             history::Recorder recorder;
@@ -455,19 +741,63 @@ private slots:
                                               "WHERE pid <> pg_backend_pid() AND datname = current_database()")));
             });
             recorder.record(sample(QStringLiteral("radicals"), 2, 0));
+            recorder.flush();
+            QCoreApplication::processEvents();
+            QCOMPARE(messages.size(), 1);
+            QVERIFY2(messages.first().contains(local), qPrintable(messages.first()));
             recorder.record(sample(QStringLiteral("radicals"), 3, 0));
             recorder.flush();
             QCoreApplication::processEvents();
         }
         qputenv("JAXO_HISTORY_URL", oldUrl);
         qputenv("XDG_DATA_HOME", oldData);
-        const QString local = data + QStringLiteral("/jaxo/history.sqlite");
-        QVERIFY2(messages.join(QLatin1Char('\n')).contains(local), qPrintable(messages.join(QLatin1Char('\n'))));
-        QList<int> onServerRows, inFile;
+        QCOMPARE(messages.size(), 2);
+        QVERIFY2(messages.last().contains(QStringLiteral("恢复连接")) && messages.last().contains(QStringLiteral("2次")),
+                 qPrintable(messages.last()));
+        QList<int> onServerRows;
         for (const Session& s : openStore()->sessions({}, true)) onServerRows << s.right;
-        for (const Session& s : Store::openFile(local)->sessions()) inFile << s.right;
-        QCOMPARE(onServerRows, QList<int>{1});
-        QCOMPARE(inFile, (QList<int>{3, 2}));
+        QCOMPARE(onServerRows, (QList<int>{3, 2, 1, 99}));
+        QCOMPARE(Store::openFile(local)->awaiting(Store::shownAddress(serverUrl())).size(), 0);
+    }
+
+    // Classroom rights: with the SQL the program prints, each learner's own role reads
+    // and adds only their own rows, even asking for the whole class; a teacher reads all.
+    void classroomRights() {
+        if (!onServer()) QSKIP("needs a server (JAXO_TEST_PG_URL)");
+        withRaw(file_, [](QSqlDatabase& db) {
+            QSqlQuery q(db);
+            QVERIFY2(q.exec(schema::classSetupSql()), qPrintable(q.lastError().text()));
+            for (const char* role : {"anna IN ROLE jaxo_learner", "ben IN ROLE jaxo_learner", "mrs_li IN ROLE jaxo_teacher"})
+                q.exec(QStringLiteral("CREATE ROLE %1 LOGIN").arg(QLatin1String(role)));
+        });
+        const auto as = [](const char* role) {
+            QUrl u(serverUrl());
+            u.setUserName(QString::fromLatin1(role));
+            QString why;
+            auto store = Store::openServer(u.toString(), &why);
+            if (!store) qWarning("%s", qPrintable(why));
+            return store;
+        };
+        for (const char* learner : {"anna", "ben"}) {
+            auto store = as(learner);
+            QVERIFY(store);
+            Session s = sample(QStringLiteral("radicals"), 1, 0,
+                               {Miss{QStringLiteral("radical"), QString::fromLatin1(learner), QStringLiteral("x"), 1}});
+            QString why;
+            QVERIFY2(store->record(s, &why), qPrintable(why));
+            Session claimed = sample(QStringLiteral("radicals"), 1, 0);
+            claimed.learner = learner == QByteArray("anna") ? QStringLiteral("ben") : QStringLiteral("anna");
+            QVERIFY(!store->record(claimed));  // a row in another learner's name is refused
+        }
+        const auto seen = [&](const char* role) {
+            QStringList who;
+            for (const Session& s : as(role)->sessions({}, true)) who << s.learner;
+            return who;
+        };
+        QCOMPARE(seen("anna"), QStringList{QStringLiteral("anna")});
+        QCOMPARE(seen("ben"), QStringList{QStringLiteral("ben")});
+        QCOMPARE(seen("mrs_li"), (QStringList{QStringLiteral("ben"), QStringLiteral("anna")}));
+        QCOMPARE(as("anna")->topMisses(QStringLiteral("radical"), 10, 0).size(), 1);
     }
 
     // On a class server each learner sees their own rows, the teacher everyone's.
